@@ -72,3 +72,41 @@ TEST(PasteboardTest, urlsAreFilesFirstThenAddresses) {
         EXPECT_EQ(found, expected) << what << ": " << found.join(u' ').toStdString();
     }
 }
+
+TEST(Pasteboard, TellsWhereOnTheWebAPictureWasFound) {
+    struct {
+        std::string what;
+        FakePasteboard board;
+        quillary::WebOrigin expected;
+    } cases[] = {
+        {"a browser's copy",
+         {{u"text/html"_s, "<meta charset=utf-8><img src=\"https://cdn.example/a.png?w=2&amp;h=3\" alt=\"\">"},
+          {u"chromium/x-source-url"_s, "https://x.example/page#top"}},
+         {u"https://x.example/page#top"_s, u"https://cdn.example/a.png?w=2&h=3"_s}},
+        {"a picture's address told by its page",
+         {{u"text/html"_s, "<img src='../i/b.png'>"}, {u"chromium/x-source-url"_s, "https://x.example/p/q"}},
+         {u"https://x.example/p/q"_s, u"https://x.example/i/b.png"_s}},
+        {"a drag of a picture that is a link",
+         {{u"text/x-moz-url"_s, utf16(u"https://x.example/article\nAn article"_s)},
+          {u"text/html"_s, "<a href=\"/article\"><img src=\"https://x.example/c\"></a>"}},
+         {u"https://x.example/article"_s, u"https://x.example/c"_s}},
+        {"a link to a picture",
+         {{u"text/x-moz-url"_s, utf16(u"http://x.example/D.JPG?1\nD"_s)},
+          {u"text/uri-list"_s, "http://x.example/D.JPG?1\r\n"}},
+         {{}, u"http://x.example/D.JPG?1"_s}},
+        {"secrets are left out",
+         {{u"text/html"_s, "<img src=\"https://me:word@x.example/e.png\">"}},
+         {{}, u"https://x.example/e.png"_s}},
+        {"nothing on the web",
+         {{u"text/html"_s, "<img src=\"file:///etc/f.png\">"},
+          {u"text/x-moz-url"_s, utf16(u"javascript:alert(1)\nx"_s)},
+          {u"chromium/x-source-url"_s, "https://x.example/" + QByteArray(3000, 'a')},
+          {u"text/uri-list"_s, "file:///home/f.png\r\n"}},
+         {}},
+    };
+    for (auto& [what, board, expected] : cases) {
+        const quillary::WebOrigin found = board.webOrigin();
+        EXPECT_EQ(found.page, expected.page) << what;
+        EXPECT_EQ(found.address, expected.address) << what;
+    }
+}
